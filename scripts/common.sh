@@ -1,0 +1,30 @@
+# What the scripts share. Sourcing it moves to the top of the checkout.
+# shellcheck shell=bash disable=SC2034
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+BUILD_PACKAGES=(g++ cmake ninja-build)
+
+# need PACKAGE...: installs those of the Debian packages that are missing.
+need() {
+    if ! command -v apt-get >/dev/null; then
+        echo "No apt here, so going on with what is installed. Needed, by their Debian names: $*"
+        return
+    fi
+
+    local package missing=() sudo=()
+    for package; do
+        if ! dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed; then
+            missing+=("$package")
+        fi
+    done
+    ((${#missing[@]})) || return 0
+
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing${sudo:+ through sudo}: ${missing[*]}"
+    # One unreachable source fails the update, yet the packages may well come from another.
+    "${sudo[@]}" apt-get update -qq || true
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,33 @@
+#include "app/frame_timer.h"
+
+#include "platform/ending.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(FrameTimer, TheTimeStepIsTheFramesWholeMicrosecondsPlusTheSleep) {
+    const struct {
+        std::chrono::nanoseconds span;
+        std::int64_t frame_us;
+        float dt;
+    } frames[] = {
+        {0ns, 1000, 1000.0f / 8333.0f},
+        {7333us, 8333, 1.0f},
+        {7333us + 999ns, 8333, 1.0f},
+        {998'960us, 999'960, 120.0f},
+    };
+    FrameTimer timer;
+    timer.start();
+    for (const auto& frame : frames) {
+        timer.measure(*timer.frame_start + frame.span);
+        EXPECT_EQ(timer.frame_us, frame.frame_us);
+        EXPECT_EQ(timer.dt, frame.dt);
+    }
+}
+
+TEST(FrameTimer, EndingAFrameThatNeverStartedIsFatal) {
+    EXPECT_THAT(ending_of([] { FrameTimer().end(); }), is_fatal("without being started"));
+}
+
+} // namespace
