@@ -1,9 +1,23 @@
 #include "world/world.h"
 
 #include "app/frame_timer.h"
+#include "world/duelist.h"
+#include "world/ground.h"
+#include "world/launcher.h"
 
 #include <algorithm>
 #include <iterator>
+
+std::unique_ptr<World> World::build() {
+    auto world = std::make_unique<World>();
+    world->entities.reserve(5);
+    world->entities.push_back(std::make_unique<Ground>());
+    world->entities.push_back(Duelist::create(0));
+    world->entities.push_back(Flag::create(0));
+    world->entities.push_back(Duelist::create(1));
+    world->entities.push_back(Flag::create(1));
+    return world;
+}
 
 World::~World() {
     // A vector promises no order of destruction.

@@ -9,6 +9,8 @@ public:
     // signal reaches its reader in the frame in which it is written or in the next.
     EntityList entities;
 
+    // The opening scene: the floor, and a duelist and a flag for each side.
+    static std::unique_ptr<World> build();
     ~World();
 
     void update(const Directions& directions);
