@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-BUILD_PACKAGES=(g++ cmake ninja-build)
+GAME_PACKAGES=(g++ cmake ninja-build libsdl2-dev libgl1-mesa-dri)
 
 # need PACKAGE...: installs those of the Debian packages that are missing.
 need() {
@@ -27,4 +27,11 @@ need() {
     "${sudo[@]}" apt-get update -qq || true
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build_release TARGET: builds it without the tests, and so without their packages.
+build_release() {
+    need "${GAME_PACKAGES[@]}"
+    cmake --preset release -DBUILD_TESTING=OFF
+    cmake --build --preset release --target "$1"
 }
