@@ -77,9 +77,12 @@ std::optional<Event> EventQueue::take() {
 Window::Desktop::Desktop() {
     // Windows would otherwise stretch the frame timer's sleep from 1 ms to 15.6.
     SDL_SetHint(SDL_HINT_TIMER_RESOLUTION, "1");
+    // Left alone, SDL would pass Ctrl+C off as a closed window and switch the compositor off.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetMainReady();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        sdl_fatal("no display to open a window on");
+        sdl_fatal("cannot reach the desktop");
     }
     // An input method must not take the letter keys, and dropped files would need freeing.
     SDL_StopTextInput();
