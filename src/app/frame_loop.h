@@ -1,4 +1,4 @@
-// Where the keyboard, the world and the renderer meet.
+// The body of main's frame loop, where the keyboard, the world and the renderer meet.
 #pragma once
 
 #include "app/input_state.h"

@@ -11,8 +11,8 @@ class Pipeline {
 public:
     virtual ~Pipeline() = default;
 
-    const gl::Program& program() const { return linked_program; }
-    const RenderSettings& render_settings() const { return settings; }
+    virtual const gl::Program& program() const { return linked_program; }
+    virtual const RenderSettings& render_settings() const { return settings; }
 
 protected:
     Pipeline(gl::Program program, PolygonMode polygon_mode);

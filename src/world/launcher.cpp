@@ -57,6 +57,7 @@ Flag::Flag(Team team)
 void Flag::update(const Directions&) {
     wave();
     show_charge();
+    wave_time = wrapping_add_time(wave_time, g_frame_timer.dt);
     dead = g_team_signals[team].raise_request;
 }
 
@@ -64,7 +65,6 @@ void Flag::wave() {
     for (std::size_t i = 0; i < cloth_mesh.positions.size(); ++i) {
         cloth_mesh.positions[i].x = sine(static_cast<float>(i) * wave_time / WAVE_SLOWNESS);
     }
-    wave_time = wrapping_add_time(wave_time, g_frame_timer.dt);
 }
 
 // The pole reaches from the floor to twice the charge, and the cloth starts half-way up it.

@@ -28,7 +28,7 @@ void require_opengl_3_2() {
 }
 
 // Software OpenGL frees its working memory after every frame. If the allocator hands that back to
-// the system, faulting it in again takes a fifth of the next frame.
+// the system, faulting it in again slows the next frame. The setting is for the whole process.
 void keep_freed_memory() {
 #ifdef __GLIBC__
     constexpr int SPARE_BYTES = 64 << 20;

@@ -11,7 +11,7 @@
 enum class DepthTest { Always, Less };
 enum class PolygonMode { Fill, Line };
 
-// The state that a draw sets. These defaults, and all other state, are OpenGL's own.
+// The state that a draw sets. The defaults leave depth alone, as a fresh context does.
 struct RenderSettings {
     DepthTest depth_test = DepthTest::Always;
     bool depth_write = false;
