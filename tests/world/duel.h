@@ -25,6 +25,7 @@ protected:
     const Team foe = me == 0 ? 1 : 0;
     const float forward = me == 0 ? 1.0f : -1.0f; // along x, from me to my foe
     std::unique_ptr<World> world;
+    float time_step = 1.0f; // of `hold` and `hold_until`
 
     Duel() { restart(); }
 
@@ -38,19 +39,19 @@ protected:
         world->update(me == 0 ? Directions{mine, theirs} : Directions{theirs, mine});
     }
 
-    void hold(int ticks, Direction mine = Neutral, Direction theirs = Neutral) {
-        for (int tick = 0; tick < ticks; ++tick) {
-            update(1.0f, mine, theirs);
+    void hold(int frames, Direction mine = Neutral, Direction theirs = Neutral) {
+        for (int frame = 0; frame < frames; ++frame) {
+            update(time_step, mine, theirs);
         }
     }
 
-    // Gives the number of ticks that it took.
+    // Gives the number of frames that it took.
     int hold_until(const std::function<bool()>& done, Direction mine = Neutral,
                    Direction theirs = Neutral) {
-        for (int ticks = 1; ticks <= 2000; ++ticks) {
+        for (int frames = 1; frames <= 2000; ++frames) {
             hold(1, mine, theirs);
             if (done()) {
-                return ticks;
+                return frames;
             }
         }
         throw std::runtime_error("it never happened");
@@ -62,9 +63,9 @@ protected:
         hold(32, Toward, theirs);
     }
 
-    // Strikes my duelist in its next update, without waiting for a projectile to get there.
-    void aim_at_me(float height) {
-        g_team_signals[foe].shot_x = -3.0f * forward;
+    // Puts the foe's shot there for my next update, without waiting for a projectile to arrive.
+    void aim_at_me(float height, float in_front = 0.0f) {
+        g_team_signals[foe].shot_x = (in_front - 3.0f) * forward;
         g_team_signals[foe].shot_y = height;
     }
 
@@ -100,6 +101,8 @@ protected:
     const Mesh& figure(Team side) const { return *the<Duelist>(side).meshes()[0]; }
     bool is_low(Team side) const { return figure(side).scale.y == 0.4f; }
     bool is_catching(Team side) const { return the<Duelist>(side).meshes().size() == 2; }
+
+    // The wobble gives the first vertex z = sin 0, where every other figure has -1.
     bool is_wobbling(Team side) const { return figure(side).positions[0].z == 0.0f; }
 
     // Ends in the update in which I touch the floor.

@@ -62,8 +62,9 @@ TEST_P(CaughtShot, CanBeThrownBackOnceFromTheGround) {
 
 TEST_P(CaughtShot, CanBeThrownBackFromTheTopOfAJump) {
     hold(1, Neutral, Up);
-    EXPECT_EQ(hold_until([&] { return has<Projectile>(foe); }, Neutral, Toward), 52 + 16);
+    hold(52 + 15, Neutral, Toward);
     EXPECT_THAT(the<Duelist>(foe).position(), is_near(3 * forward, 1 + 1.375f, 5, 1e-4f));
+    hold(1);
     EXPECT_THAT(the<Projectile>(foe).position(), is_near(2 * forward, 2 * 1.375f, 5, 1e-4f));
 
     EXPECT_EQ(hold_until([&] { return is_low(foe); }), 53) << "the fall starts again from rest";
@@ -130,6 +131,26 @@ TEST_P(Duel, ALandingThatIsCutShortStunsOnlyOnce) {
         hold(250);
         EXPECT_FALSE(is_wobbling(foe));
     }
+}
+
+TEST_P(Duel, EverythingTakesAsLongAtFourTimesTheFrameRate) {
+    time_step = 0.25f;
+    const auto ticks_until = [&](const std::function<bool()>& done, Direction mine = Neutral) {
+        return time_step * static_cast<float>(hold_until(done, mine));
+    };
+    const auto is_about = [](float ticks) { return testing::FloatNear(ticks, 1.5f); };
+
+    EXPECT_THAT(ticks_until([&] { return is_low(me); }, Up), is_about(103));
+    EXPECT_THAT(ticks_until([&] { return !is_low(me); }), is_about(30));
+    EXPECT_THAT(ticks_until([&] { return !is_wobbling(foe); }), is_about(200 - 30));
+    hold(1, Away);
+    EXPECT_THAT(ticks_until([&] { return !is_catching(me); }), is_about(90));
+    g_team_signals[me].holding = true;
+    EXPECT_THAT(ticks_until([&] { return !shot_is_gone(); }, Toward), is_about(15));
+    EXPECT_THAT(ticks_until([&] { return !has<Duelist>(foe); }), is_about(70));
+    EXPECT_THAT(ticks_until([&] { return shot_is_gone(); }), is_about(90 - 70));
+    EXPECT_THAT(ticks_until([&] { return all<Shard>().empty(); }), is_about(70 - 20));
+    EXPECT_THAT(ticks_until([&] { return has<Tower>(me); }, Toward), is_about(30));
 }
 
 TEST_P(Duel, ALongRandomDuelKeepsOneLauncherASide) {

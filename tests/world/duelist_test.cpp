@@ -59,8 +59,7 @@ TEST_P(Duelists, OnlyAShotInsideTheWindowIsCaught) {
                  {1, 1.6f, false},     {1, 2.4f, false},     {5, 2, false}};
     for (const auto& [in_front, height, caught] : shots) {
         restart();
-        g_team_signals[foe].shot_x = (in_front - 3) * forward;
-        g_team_signals[foe].shot_y = height;
+        aim_at_me(height, in_front);
         hold(2, Away);
         EXPECT_EQ(g_team_signals[me].holding, caught) << in_front << ", " << height;
     }
@@ -79,6 +78,31 @@ TEST_P(Duelists, AShotStrikesJustTheHeightsThatTheFigureCovers) {
         aim_at_me(height);
         hold(1, code);
         EXPECT_EQ(has<Duelist>(me), !struck) << "at height " << height;
+    }
+}
+
+TEST_P(Duelists, AShotStrikesWithinATenthOfAUnitOfTheCentre) {
+    for (const float in_front : {-0.11f, -0.09f, 0.09f, 0.11f}) {
+        restart();
+        aim_at_me(1, in_front);
+        hold(1);
+        EXPECT_EQ(has<Duelist>(me), std::abs(in_front) > 0.1f) << in_front;
+    }
+}
+
+TEST_P(Duelists, ALanderIsAsLowAsACroucher) {
+    jump_and_land();
+    aim_at_me(0.8f);
+    hold(1);
+    EXPECT_TRUE(has<Duelist>(me));
+}
+
+TEST_P(Duelists, OneCatchTakesOnlyOneShot) {
+    hold(1, Away);
+    for (const float left_behind : {CAUGHT_MARKER, 2.0f}) {
+        aim_at_me(2, 1);
+        hold(1);
+        EXPECT_EQ(g_team_signals[foe].shot_y, left_behind);
     }
 }
 

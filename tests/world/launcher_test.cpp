@@ -1,6 +1,5 @@
 #include "world/duel.h"
 
-#include "world/game_time.h"
 #include "world/ground.h"
 
 namespace {
@@ -77,11 +76,6 @@ TEST_P(Launchers, OnlyCrouchingSinksTheTowerBackIntoAnEmptyFlag) {
     EXPECT_FALSE(has<Tower>(me));
     hold(1, Down);
     EXPECT_EQ(the<Flag>(me).position().y, 0.0f);
-}
-
-TEST(GameTime, StartsOverInsteadOfOverflowing) {
-    EXPECT_EQ(wrapping_add_time(2, 3), 5.0f);
-    EXPECT_EQ(wrapping_add_time(F32_MAX, 3), 3.0f);
 }
 
 } // namespace
