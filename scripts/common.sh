@@ -35,3 +35,19 @@ build_release() {
     cmake --preset release -DBUILD_TESTING=OFF
     cmake --build --preset release --target "$1"
 }
+
+# cross_install NAME SOURCE_COMMAND CMAKE_OPTION...: builds a library for Windows, once.
+# SOURCE_COMMAND is given a scratch folder, and must leave the sources in its subfolder "source".
+cross_install() {
+    local done=build/windows-libraries/$1.installed scratch=$PWD/build/scratch-$1
+    [[ -e $done ]] && return
+
+    rm -rf "$scratch"
+    mkdir -p "$scratch"
+    "$2" "$scratch"
+    cmake -G Ninja -S "$scratch/source" -B "$scratch/binary" --toolchain "$PWD/cmake/mingw-w64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release "${@:3}"
+    cmake --build "$scratch/binary" --target install
+    rm -rf "$scratch"
+    touch "$done"
+}

@@ -99,7 +99,8 @@ Game::~Game() {
 
 const std::string& Game::window() {
     const auto has_appeared = [&] {
-        window_id = run("xdotool search --onlyvisible --name '^Marrowglimmer$' | tr -d '\\n'");
+        window_id =
+            run("xdotool search --onlyvisible --name '^Marrowglimmer$' 2>/dev/null | tr -d '\\n'");
         return !window_id.empty();
     };
     if (window_id.empty() && !eventually(has_appeared)) {

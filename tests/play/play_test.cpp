@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -152,32 +153,36 @@ TEST_F(PlayingInFrench, TheKeyLabelledWJumps) {
         hold_until(bottom_left_letter, [](auto& picture) { return red_duelist(picture).top > 3; }));
 }
 
+std::array<int, 4> four_numbers(const std::string& command) {
+    std::istringstream printed(run(command + " | grep -oE -- '-?[0-9]+'"));
+    std::array<int, 4> numbers{};
+    for (int& number : numbers) {
+        EXPECT_TRUE(printed >> number) << command;
+    }
+    return numbers;
+}
+
 TEST(Starting, TheWindowFillsASmallDesktopWithItsTitleBarInReach) {
     Game game;
     ASSERT_TRUE(eventually([&] { return both_stand(game.screenshot()); }));
 
-    const auto numbers_from = [](const std::string& command) {
-        return std::istringstream(run(command + " | tr -cs '0-9-' ' '"));
-    };
-    int x = 0, y = 0, width = 0, height = 0;
-    numbers_from("xwininfo -id " + game.window() +
-                 " | grep -E 'Absolute|Width|Height' | cut -d: -f2") >>
-        x >> y >> width >> height;
-    int left = 0, right = 0, top = 0, bottom = 0;
-    numbers_from("xprop -id " + game.window() + " _NET_FRAME_EXTENTS") >> left >> right >> top >>
-        bottom;
+    const std::string id = " -id " + game.window();
+    const auto [x, y, width, height] =
+        four_numbers("xwininfo" + id + " | grep -E 'Abs|Width|Height'");
+    const auto [left, right, top, bottom] = four_numbers("xprop" + id + " _NET_FRAME_EXTENTS");
 
     EXPECT_GT(top, 0);
     EXPECT_GE(x - left, 0);
     EXPECT_GE(y - top, 0);
     EXPECT_NEAR(x + width + right, 1920 - 10, 10);
-    EXPECT_NEAR(y + height + bottom, 1080 - 10, 10);
+    EXPECT_NEAR(y + height, 1080 - 10, 10); // Wine only guesses at the border below
 }
 
 TEST(Starting, WithoutADisplayIsFatal) {
     Game game("-u DISPLAY XDG_RUNTIME_DIR=/nonexistent");
     EXPECT_EQ(game.exit_status(), 101);
-    EXPECT_THAT(game.output(), HasSubstr("fatal error: "));
+    EXPECT_THAT(game.output(),
+                testing::ContainsRegex("fatal error: (no display|cannot open the window)"));
 }
 
 TEST(Starting, WithAnOldOpenGLIsFatal) {
