@@ -181,8 +181,7 @@ TEST(Starting, TheWindowFillsASmallDesktopWithItsTitleBarInReach) {
 TEST(Starting, WithoutADisplayIsFatal) {
     Game game("-u DISPLAY XDG_RUNTIME_DIR=/nonexistent");
     EXPECT_EQ(game.exit_status(), 101);
-    EXPECT_THAT(game.output(),
-                testing::ContainsRegex("fatal error: (no display|cannot open the window)"));
+    EXPECT_THAT(game.output(), testing::ContainsRegex("fatal error: .*[Nn]o display"));
 }
 
 TEST(Starting, WithAnOldOpenGLIsFatal) {
