@@ -200,7 +200,7 @@ void Duelist::update(const Directions& directions) {
     state = std::visit([&](auto current) { return step(current, now); }, state);
 
     body_mut().position.y =
-        is_in<Crouch, Land>() ? CROUCH_SCALE.y : STAND_SCALE.y + altitude(state).value_or(0.0f);
+        is_low() ? CROUCH_SCALE.y : STAND_SCALE.y + altitude(state).value_or(0.0f);
     own.crouching = is_in<Crouch>();
     if (const auto* raise = std::get_if<Raise>(&state)) {
         tilt(raise->time, dt);
@@ -239,7 +239,7 @@ bool Duelist::is_struck() const {
     if (const auto feet = altitude(state)) {
         return Range{*feet, *feet + STAND_HEIGHT}.contains(other.shot_y);
     }
-    return other.shot_y < (is_in<Crouch, Land>() ? CROUCH_HEIGHT : STAND_HEIGHT);
+    return other.shot_y < (is_low() ? CROUCH_HEIGHT : STAND_HEIGHT);
 }
 
 EntityList Duelist::spawn() const {
@@ -264,7 +264,7 @@ EntityList Duelist::shatter() const {
 }
 
 MeshList Duelist::meshes() const {
-    if (is_in<Crouch, Land>()) {
+    if (is_low()) {
         return {&crouch_mesh};
     }
     if (is_in<Stunned>()) {

@@ -55,6 +55,7 @@ private:
         return (std::holds_alternative<States>(state) || ...);
     }
 
+    bool is_low() const { return is_in<DuelistState::Crouch, DuelistState::Land>(); }
     void tilt(float raise_time, float dt);
     void wobble(float dt);
     bool is_struck() const;
