@@ -55,13 +55,12 @@ TEST_P(Launchers, ARaiseFiresFromTheTopOfATower) {
 TEST_P(Launchers, TheTowerTipsFor249UpdatesAtAnyFrameRate) {
     charge_and_fire(1100);
     const Tower& tower = the<Tower>(me);
-    for (int frame = 0; frame < 249; ++frame) {
-        update(2.0f, Down);
-    }
+    time_step = 2.0f;
+    hold(249, Down);
     EXPECT_THAT(tower.rotation(), is_near(0, 0.5f, -0.249f * forward, 1e-5f));
     EXPECT_EQ(tower.meshes()[0]->scale.y, 2.0f);
 
-    update(2.0f, Down);
+    hold(1, Down);
     EXPECT_THAT(tower.rotation(), is_near(0, 0.5f, -0.249f * forward, 1e-5f));
     EXPECT_FLOAT_EQ(tower.meshes()[0]->scale.y, 1.99f);
 }
