@@ -24,7 +24,6 @@ struct Range {
 };
 
 // The figure. A cube's scale is half its size, so a scale's y is also the height of its centre.
-constexpr float DUELIST_DISTANCE = 3.0f;
 constexpr Vec3 STAND_SCALE{0.2f, 1.0f, 0.1f};
 constexpr Vec3 CROUCH_SCALE{0.2f, 0.4f, 0.1f};
 constexpr float STAND_HEIGHT = 2.0f * STAND_SCALE.y;
@@ -47,7 +46,6 @@ constexpr float TERMINAL_SPEED = -0.1f;
 constexpr float CHARGE_RATE = 0.002f;
 constexpr float TILT_RATE = 0.005f;
 constexpr float GROUND_THROW_HEIGHT = 1.0f;
-constexpr float HIT_REACH = 0.1f;
 
 constexpr struct {
     Range distance; // from the centre, on the catcher's side

@@ -24,19 +24,39 @@ Projectile::Projectile(Team team, float launch_height)
       mesh(Mesh::octahedron(WIREFRAME, YELLOW, SCALE)) {}
 
 void Projectile::update(const Directions&) {
-    const float dt = g_frame_timer.dt;
+    fly(g_frame_timer.dt);
+    if (position().y < 0.0f) {
+        dead = true;
+    }
+    signal_shot();
+}
+
+void Projectile::fly(float dt) {
     Body& body = body_mut();
     body.position += Vec3(facing(team) * FLIGHT_SPEED, vertical_speed, 0.0f) * dt;
     body.rotation += TUMBLE * dt;
     vertical_speed = std::max(vertical_speed - GRAVITY * dt, TERMINAL_SPEED);
+}
 
+// A side's shot signals belong to one projectile at a time, until it can do no more harm. Shots fly
+// more than 2 units apart, so the next one has them before it is near enough to be caught.
+void Projectile::signal_shot() {
     TeamSignals& own = g_team_signals[team];
-    const bool caught = own.shot_x == CAUGHT_MARKER && own.shot_y == CAUGHT_MARKER;
-    if (caught || body.position.y < 0.0f) {
-        dead = true;
+    const bool past_opponent = facing(team) * position().x > DUELIST_DISTANCE + HIT_REACH;
+    if (!dead && !past_opponent && !own.shot_taken) {
+        own.shot_taken = has_signals = true;
+    }
+    if (!has_signals) {
+        return;
     }
 
-    // The signal outlives the projectile: a last position left in it would go on striking.
-    own.shot_x = dead ? 0.0f : body.position.x;
-    own.shot_y = dead ? 0.0f : body.position.y;
+    if (own.shot_x == CAUGHT_MARKER && own.shot_y == CAUGHT_MARKER) {
+        dead = true;
+    }
+    if (dead || past_opponent) {
+        own.shot_taken = has_signals = false;
+    }
+    // The signals outlive the projectile: a last position left in them would go on striking.
+    own.shot_x = has_signals ? position().x : 0.0f;
+    own.shot_y = has_signals ? position().y : 0.0f;
 }

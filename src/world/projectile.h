@@ -16,8 +16,12 @@ public:
     MeshList meshes() const override { return {&mesh}; }
 
 private:
+    void fly(float dt);
+    void signal_shot();
+
     Team team;
     Mesh mesh;
     float vertical_speed = 0.0f;
     bool dead = false;
+    bool has_signals = false;
 };

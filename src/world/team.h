@@ -11,6 +11,10 @@ using Team = std::uint8_t;
 // How far from the centre a side's flag or tower stands, and its projectiles start.
 inline constexpr float LAUNCHER_DISTANCE = 2.0f;
 
+// How far from the centre a duelist stands, and how near to that a shot must come to strike it.
+inline constexpr float DUELIST_DISTANCE = 3.0f;
+inline constexpr float HIT_REACH = 0.1f;
+
 constexpr Team opponent(Team team) {
     return team == 0 ? 1 : 0;
 }

@@ -9,8 +9,9 @@ struct TeamSignals {
     bool quaking = false;       // the opponent's landing still shakes the floor
     float charge = 0.0f;        // in units of height; grows without bound while the duelist idles
     bool crouching = false;     // sinks this side's tower
-    float shot_x = 0.0f;        // where this side's projectile is; with none in the air,
+    float shot_x = 0.0f;        // where this side's foremost projectile is; with none on its way,
     float shot_y = 0.0f;        // (0, 0), which is out of either duelist's reach
+    bool shot_taken = false;    // a projectile has those two, and any other must wait its turn
     bool raise_request = false; // asks the flag to become a tower and fire
     bool holding = false;       // the duelist has a caught projectile
     bool throw_request = false; // and lets go of it in this frame

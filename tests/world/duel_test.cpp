@@ -79,6 +79,37 @@ TEST_P(CaughtShot, CannotBeThrownInAFastFall) {
     EXPECT_TRUE(shot_is_gone());
 }
 
+// My foe keeps the fire key down past the end of the throw, and so fires the tower as well. The
+// throw will reach me at a height of 0.8, and the tower's shot, 32 ticks behind it, at 2.7.
+class ThrowAndShot : public CaughtShot {
+protected:
+    ThrowAndShot() {
+        hold(240);
+        hold(18, Neutral, Toward);
+        hold_until([&] { return all<Projectile>().size() == 2; });
+    }
+
+    int ticks_until_struck() {
+        return hold_until([&] { return !has<Duelist>(me); });
+    }
+
+    // A shot is within reach after 4.9 units, or 70 ticks. The hit can be felt a tick later.
+    static constexpr int SHOT_ARRIVES = 71;
+    static constexpr int THROW_ARRIVES = SHOT_ARRIVES - 32;
+};
+INSTANTIATE_TEST_SUITE_P(Side, ThrowAndShot, EITHER_SIDE);
+
+TEST_P(ThrowAndShot, TheThrowStrikesAlthoughAShotFollowsIt) {
+    EXPECT_NEAR(ticks_until_struck(), THROW_ARRIVES, 1);
+}
+
+TEST_P(ThrowAndShot, WhoeverJumpsOverTheThrowCanBeStruckByTheShot) {
+    constexpr int THROW_HAS_PASSED = THROW_ARRIVES + 5;
+    hold(THROW_HAS_PASSED, Up);
+    EXPECT_GT(g_team_signals[foe].shot_y, 3.0f) << "from now on it is the high shot that counts";
+    EXPECT_NEAR(THROW_HAS_PASSED + ticks_until_struck(), SHOT_ARRIVES, 1);
+}
+
 TEST_P(Duel, AShotThatHasReachedTheFloorHarmsNobody) {
     charge_and_fire(315); // comes down right on the opponent's spot
     hold(30);

@@ -1,5 +1,7 @@
 #include "world/duel.h"
 
+#include <cmath>
+
 namespace {
 
 using Projectiles = Duel;
@@ -21,6 +23,31 @@ TEST_P(Projectiles, FlyUntilTheyAreBelowTheFloor) {
         restart();
         world->entities.push_back(Projectile::create(me, height));
         EXPECT_EQ(hold_until([&] { return shot_is_gone(); }), ticks);
+    }
+}
+
+TEST_P(Projectiles, CountUpToTheEndOfAHitsReach) {
+    for (const float x : {3.1f, std::nextafter(3.1f, 4.0f)}) {
+        restart();
+        Entity& shot = *world->entities.emplace_back(Projectile::create(me, 1.0f));
+        hold(1);
+        shot.set_position({x * forward, 1, 5});
+        update(0.0f);
+        update(0.0f);
+        EXPECT_EQ(has<Duelist>(foe), x > 3.1f);
+    }
+}
+
+TEST_P(Projectiles, OneThatIsCaughtOrFliesOverMakesWayForTheNext) {
+    for (const auto& [height, theirs] : {std::pair{1.4f, Away}, {2.0f, Neutral}}) {
+        restart();
+        world->entities.push_back(Projectile::create(me, height));
+        hold(32, Neutral, theirs);
+        // Behind in the air but ahead in the list, and so the first to hear of a catch.
+        world->entities.insert(world->entities.begin(), Projectile::create(me, 1.0f));
+        hold(75);
+        EXPECT_EQ(g_team_signals[foe].holding, theirs == Away);
+        EXPECT_FALSE(has<Duelist>(foe)) << "behind a shot from " << height;
     }
 }
 
