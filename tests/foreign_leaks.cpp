@@ -5,9 +5,9 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-// SDL opens D-Bus and leaves a block of it behind.
+// SDL leaves a block of D-Bus behind, and newer Mesa some of what it learnt about the display.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT: the sanitizer chose the name
-    return "leak:libdbus-1.so";
+    return "leak:libdbus-1.so\nleak:libGLX_mesa.so";
 }
 
 extern "C" const char* __lsan_default_options() { // NOLINT

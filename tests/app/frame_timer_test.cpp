@@ -17,10 +17,10 @@ TEST(FrameTimer, TheTimeStepIsTheFramesWholeMicrosecondsPlusTheSleep) {
         {7333us + 999ns, 8333, 1.0f},
         {998'960us, 999'960, 120.0f},
     };
-    FrameTimer timer;
-    timer.start();
+    const auto start = FrameTimer::Clock::now();
+    FrameTimer timer{.frame_start = start};
     for (const auto& frame : frames) {
-        timer.measure(*timer.frame_start + frame.span);
+        timer.measure(start + frame.span);
         EXPECT_EQ(timer.frame_us, frame.frame_us);
         EXPECT_EQ(timer.dt, frame.dt);
     }

@@ -181,7 +181,9 @@ TEST(Starting, TheWindowFillsASmallDesktopWithItsTitleBarInReach) {
 TEST(Starting, WithoutADisplayIsFatal) {
     Game game("-u DISPLAY XDG_RUNTIME_DIR=/nonexistent");
     EXPECT_EQ(game.exit_status(), 101);
-    EXPECT_THAT(game.output(), testing::ContainsRegex("fatal error: .*[Nn]o display"));
+    // Newer Wine makes a display up, and fails only when it is asked for a window.
+    EXPECT_THAT(game.output(),
+                testing::ContainsRegex("fatal error: (.*[Nn]o display|cannot open the window)"));
 }
 
 TEST(Starting, WithAnOldOpenGLIsFatal) {
