@@ -26,6 +26,16 @@ TEST(FrameTimer, TheTimeStepIsTheFramesWholeMicrosecondsPlusTheSleep) {
     }
 }
 
+TEST(FrameTimer, EveryFrameEndsWithAMillisecondOfSleep) {
+    const auto start = FrameTimer::Clock::now();
+    FrameTimer timer;
+    for (int frame = 0; frame < 50; ++frame) {
+        timer.start();
+        timer.end();
+    }
+    EXPECT_GE(FrameTimer::Clock::now() - start, 45ms); // Windows may wake a sleeper a little early
+}
+
 TEST(FrameTimer, EndingAFrameThatNeverStartedIsFatal) {
     EXPECT_THAT(ending_of([] { FrameTimer().end(); }), is_fatal("without being started"));
 }

@@ -109,6 +109,13 @@ TEST_F(Playing, AShotShattersTheOpponentAndBackspaceBringsThemBack) {
     EXPECT_TRUE(shattered);
 }
 
+TEST_F(Playing, TheTowerTopplesOnceItHasFired) {
+    // Red's pole or tower. Below a height of about 1 it is lost among the floor's lines.
+    const auto top = [](auto& picture) { return extent_of(WHITE, picture, -9, 0).top; };
+    ASSERT_TRUE(sees([&](auto& picture) { return top(picture) > 2.8; })); // for a tower 2 high
+    EXPECT_TRUE(hold_until("d", [&](auto& picture) { return top(picture) < 1.5; }));
+}
+
 TEST_F(Playing, BothPlayersKeysWorkAtOnce) {
     const HeldKey crouch("s");
     EXPECT_TRUE(hold_until("Up", [](auto& picture) {
@@ -187,9 +194,21 @@ TEST(Starting, WithoutADisplayIsFatal) {
 }
 
 TEST(Starting, WithAnOldOpenGLIsFatal) {
-    Game game("MESA_GL_VERSION_OVERRIDE=2.1");
-    EXPECT_EQ(game.exit_status(), 101);
-    EXPECT_THAT(game.output(), HasSubstr("OpenGL 3.2 or newer is needed"));
+    for (const std::string version : {"2.1", "3.1"}) {
+        Game game("MESA_GL_VERSION_OVERRIDE=" + version);
+        EXPECT_EQ(game.exit_status(), 101) << version;
+        EXPECT_THAT(game.output(), HasSubstr("OpenGL 3.2 or newer is needed"));
+    }
+}
+
+TEST(Starting, WithANewEnoughOpenGLShowsTheDuel) {
+    for (const std::string version : {"3.2", "4.0", "4.1"}) {
+        Game game("MESA_GL_VERSION_OVERRIDE=" + version);
+        ASSERT_TRUE(eventually([&] { return both_stand(game.screenshot()); }))
+            << version << ": " << game.output();
+        run("wmctrl -i -c " + game.window());
+        EXPECT_EQ(game.exit_status(), 0) << version;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/back_buffer.h"
 #include "platform/ending.h"
+#include "platform/gl/functions.h"
 #include "render/camera.h"
 
 namespace {
@@ -81,6 +82,18 @@ TEST_F(Rendering, AnEmptyMeshOrADrawBetweenFramesShowsNothing) {
     EXPECT_THAT(picture_of({{Mesh{}, {}}}).pixels_of({0, 0, 0}), SizeIs(400 * 200));
     renderer.draw_mesh(square(RED, 0.2f, false), {0, 0, DISTANCE}, {});
     EXPECT_THAT(read_back_buffer(*window.gl_context).pixels_of(RED), IsEmpty());
+}
+
+TEST_F(Rendering, ADrawLeavesNoBufferBehind) {
+    picture_of({{square(RED, 0.2f, WIREFRAME), {0, 0, DISTANCE}}});
+
+    // The driver counts its names up from 1, so a search that finds the newest has missed none.
+    const gl::IndexBuffer newest(window.gl_context, {});
+    const gl::Function<decltype(glIsBuffer)> is_buffer{"glIsBuffer"};
+    for (GLuint id = 1; id < 100; ++id) {
+        EXPECT_EQ(is_buffer(id) == GL_TRUE, id == newest.object.id()) << "buffer " << id;
+    }
+    EXPECT_LT(newest.object.id(), 100U);
 }
 
 TEST_F(Rendering, EveryFrameMustBePresentedExactlyOnce) {

@@ -40,6 +40,12 @@ TEST_P(Duelists, ARaiseLeansBackAndStraightensAgain) {
     EXPECT_EQ(hold_until([&] { return is_low(me); }, Down), 3);
 }
 
+TEST_P(Duelists, ARaiseLeansAsFarAtFourTimesTheFrameRate) {
+    time_step = 0.25f;
+    hold(4 * 30, Toward);
+    EXPECT_THAT(the<Duelist>(me).rotation(), is_near(0, 0, -0.15f * forward));
+}
+
 TEST_P(Duelists, ACatchHoldsOutABallFor91Ticks) {
     hold(1, Away);
     const Mesh& ball = *the<Duelist>(me).meshes().at(1);

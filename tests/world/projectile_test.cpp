@@ -14,6 +14,9 @@ TEST_P(Projectiles, FlyAndTumbleBeforeTheyStartToFall) {
     EXPECT_THAT(the<Projectile>(me).rotation(), is(0.01f, 0, 0.001f));
     EXPECT_EQ(g_team_signals[me].shot_x, -1.93f * forward);
     EXPECT_EQ(g_team_signals[me].shot_y, 2.0f);
+
+    update(0.25f);
+    EXPECT_THAT(the<Projectile>(me).rotation(), is_near(0.0125f, 0, 0.00125f));
 }
 
 TEST_P(Projectiles, FlyUntilTheyAreBelowTheFloor) {
