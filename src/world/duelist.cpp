@@ -211,7 +211,7 @@ void Duelist::update(const Directions& directions) {
 }
 
 // Leans back until the shot is fired, then straightens. It looks one step ahead, so as to stand
-// upright by the last update of the raise; a long frame just then leaves a little of the lean.
+// upright by the last update of the raise; a long frame can leave some of the lean, or all of it.
 void Duelist::tilt(float raise_time, float dt) {
     const float next_time = raise_time + dt;
     if (next_time >= RAISE_TICKS) {
